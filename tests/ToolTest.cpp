@@ -1,0 +1,382 @@
+// The command-line tool as people and scripts run it: exit codes, outputs, devices that misbehave.
+// SPDX-License-Identifier: Apache-2.0
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <json/reader.h>
+#include <json/value.h>
+#include <json/writer.h>
+
+#include "Device/DeviceServer.h"
+#include "Device/HostileDocuments.h"
+#include "support/ToolRun.h"
+
+namespace
+{
+
+using namespace TestSupport;
+using testing::HasSubstr;
+using testing::Not;
+
+const Environment kPassword{{"CAPSET_PASSWORD", "dome-1234"}};
+
+Json::Value AsJson(const std::string& text)
+{
+    Json::Value value;
+    std::string errors;
+    const std::unique_ptr<Json::CharReader> reader(Json::CharReaderBuilder().newCharReader());
+    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &value, &errors)) << text;
+    return value;
+}
+
+/// A served dome that counts its requests.
+class Served
+{
+public:
+    explicit Served(std::vector<Device::Fault> faults = {}, bool tls = false)
+    {
+        std::string error;
+        Device::ServerOptions options;
+        options.tls = tls;
+        options.faults = std::move(faults);
+        options.log = [this](const Device::ServedRequest&) { ++requests_; };
+        server_ = Device::DeviceServer::Start(Device::DeviceModel::Load("dome", error),
+                                              std::move(options), error);
+        EXPECT_NE(server_, nullptr) << error;
+    }
+
+    /// The address with a user in it.
+    [[nodiscard]] std::string Address() const
+    {
+        std::string url = server_->Url();
+        return url.insert(url.find("//") + 2, "admin@");
+    }
+    [[nodiscard]] std::string Certificate() const { return server_->CertificatePem(); }
+    [[nodiscard]] int Requests() const { return requests_; }
+
+private:
+    std::atomic<int> requests_ = 0;
+    std::unique_ptr<Device::DeviceServer> server_;
+};
+
+struct Line
+{
+    std::vector<std::string> arguments;
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+class CommandLines : public testing::TestWithParam<Line>
+{
+};
+
+TEST_P(CommandLines, EndWithTheirExitCodeAndOneSentence)
+{
+    const Line& line = GetParam();
+    const ToolResult result = RunTool(line.arguments);
+    EXPECT_EQ(result.exitCode, line.exitCode) << result.out << result.err;
+    EXPECT_THAT(result.out, HasSubstr(line.out));
+    EXPECT_THAT(result.err, HasSubstr(line.err));
+    EXPECT_EQ(result.err.empty(), line.err.empty()) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tool, CommandLines,
+    testing::Values(
+        Line{{"show", "sim:dome", "ptzability"}, 0, "panSpeed            1..160", ""},
+        Line{{"show", "sim:dome"}, 0, "not supported", ""},
+        Line{{"show", "sim:recorder"}, 0, "answered", ""},
+        Line{{"show", "sim:dome", "WallAbility"}, 1, "", "WallAbility of sim:dome: error 23"},
+        Line{{"show", "sim:dome", "PTZAbility", "WallAbility"}, 1, "PTZAbility", "error 23"},
+        Line{{"show", "sim:none"}, 1, "", "error 75"},
+        Line{{"show", "sim:dome", "PTZAbilty"}, 2, "", "did you mean PTZAbility?"},
+        Line{{"show", "sim:dome", "BasicCapability", "--part", "x"}, 2, "", "--part selects"},
+        Line{{"show", "sim:dome", "--raw"}, 2, "", "name it"},
+        Line{{"show", "192.0.2.1"}, 2, "", "\"192.0.2.1\" is no address of a device"},
+        Line{{"show", "http://127.0.0.1:9"}, 1, "", "error 7"},
+        Line{{"show", "http://admin@127.0.0.1:9"}, 2, "", "CAPSET_PASSWORD"},
+        Line{{"show"}, 2, "", "--help"}, Line{{"shw", "sim:dome"}, 2, "", "did you mean show?"},
+        Line{{}, 2, "", "subcommand"}, Line{{"--version"}, 0, "capset ", ""},
+        Line{{"show", "--help"}, 0, "Examples:", ""}, Line{{"show", "--list"}, 0, "PTZAbility", ""},
+        Line{{"device", "list"}, 0, "1..16, 33..48", ""},
+        Line{{"device", "serve", "none"}, 1, "", "there is no profile"},
+        Line{{"device", "serve", "dome", "--fault", "delay"}, 2, "", "delay=2s"},
+        Line{{"call", "sim:dome", "GET /TARN/System/time"}, 0, "<Time", ""},
+        Line{{"call", "sim:dome", "GET /TARN/none"}, 1, "", "subStatusCode notSupport"},
+        Line{{"call", "sim:dome", "GET /TARN/none?format=json"}, 1, "", "errorCode 4194305"},
+        Line{{"parse", "PTZAbility", "/none"}, 1, "", "cannot read /none: No such file"}));
+
+TEST(Tool, AnAddressWithAPasswordIsRefusedAndNeverRepeated)
+{
+    for (const char* address : {"https://admin:secret@192.0.2.1", "admin:secret@192.0.2.1"}) {
+        const ToolResult result = RunTool({"show", address});
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_THAT(result.err, Not(HasSubstr("secret")));
+    }
+}
+
+TEST(Tool, JsonHoldsEachMemberWithItsType)
+{
+    const Json::Value basic =
+        AsJson(RunTool({"show", "sim:dome", "BasicCapability", "--json"}).out);
+    EXPECT_TRUE(basic["answered"].asBool());
+    EXPECT_EQ(basic["device"].asString(), "sim:dome");
+    const Json::Value& hardware = basic["values"]["HardwareCapability"];
+    EXPECT_EQ(hardware["AlarmInPortNum"].asInt(), 2);
+    EXPECT_EQ(hardware["SDSupport"], true);
+    EXPECT_EQ(hardware["WiFiSupport"], false);
+    EXPECT_EQ(hardware["RS485"]["localRs485No"]["max"], 1);
+    EXPECT_TRUE(hardware.isMember("sirenNo") && hardware["sirenNo"].isNull());
+
+    const ToolResult refused = RunTool({"show", "sim:dome", "WallAbility", "--json"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(AsJson(refused.out)["error"]["number"], 23);
+    EXPECT_TRUE(AsJson(refused.out)["values"].isNull());
+}
+
+TEST(Tool, JsonOfAllRecordsLeavesNoneOut)
+{
+    const Json::Value all = AsJson(RunTool({"show", "sim:dome", "--json"}).out);
+    const Json::Value records = AsJson(RunTool({"records", "--json"}).out);
+    ASSERT_EQ(all.size(), records.size());
+    for (Json::ArrayIndex i = 0; i < all.size(); ++i) {
+        EXPECT_EQ(all[i]["record"], records[i]["record"]);
+        EXPECT_EQ(all[i]["answered"].asBool(), !all[i].isMember("error")) << i;
+    }
+}
+
+TEST(Tool, ASavedDocumentReadsAsTheDeviceDid)
+{
+    for (const char* record : {"BasicCapability", "EventAbility", "AudioVideoCompressInfo"}) {
+        const std::string raw = RunTool({"show", "sim:dome", record, "--raw"}).out;
+        const std::string read = RunTool({"parse", record, "-", "--json"}, {}, raw).out;
+        const std::string shown = RunTool({"show", "sim:dome", record, "--json"}).out;
+        EXPECT_EQ(AsJson(read)["values"], AsJson(shown)["values"]);
+    }
+}
+
+TEST(Tool, ExplainNamesWhatTheRecordPassedOver)
+{
+    const std::string document =
+        "<BasicCapability><HardwareCapability>\n<USBNum>1</USBNum>\n<RS485Num>2</RS485Num>\n"
+        "<lasers>3</lasers></HardwareCapability></BasicCapability>";
+    const ToolResult explained =
+        RunTool({"parse", "BasicCapability", "-", "--explain"}, {}, document);
+    EXPECT_EQ(explained.exitCode, 0);
+    EXPECT_THAT(explained.out, HasSubstr("HardwareCapability/lasers"));
+    EXPECT_THAT(explained.out, HasSubstr("HardwareCapability/USBNum"));
+    EXPECT_THAT(RunTool({"parse", "BasicCapability", "-"}, {}, document).out,
+                HasSubstr("2 elements of the document were passed over"));
+
+    const ToolResult foreign = RunTool({"parse", "PTZAbility", "-"}, {}, document);
+    EXPECT_EQ(foreign.exitCode, 1);
+    EXPECT_THAT(foreign.err, HasSubstr("its root element is \"BasicCapability\""));
+    EXPECT_THAT(RunTool({"parse", "PTZAbility", "-"}, {}, "<a>\n<b></a>").err, HasSubstr("line 2"));
+}
+
+TEST(Tool, OverHttpThePasswordOfTheEnvironmentOpensTheDeviceAndAWrongOneIsTriedOnce)
+{
+    const Served device;
+    const ToolResult good = RunTool({"show", device.Address(), "PTZAbility"}, kPassword);
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+    EXPECT_THAT(good.out, HasSubstr("1..160"));
+
+    const int before = device.Requests();
+    const ToolResult wrong =
+        RunTool({"show", device.Address(), "PTZAbility"}, {{"CAPSET_PASSWORD", "wrong"}});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_THAT(wrong.err, HasSubstr("error 1:"));
+    EXPECT_THAT(wrong.err, HasSubstr("tried once"));
+    // One challenge and one answer to it.
+    EXPECT_LE(device.Requests() - before, 2);
+}
+
+TEST(Tool, ACertificateIsTrustedOnlyWhenToldSo)
+{
+    const Served device({}, true);
+    const std::string file = testing::TempDir() + "capset-trusted.pem";
+    std::ofstream(file) << device.Certificate();
+    const ToolResult untrusted = RunTool({"show", device.Address(), "PTZAbility"}, kPassword);
+    EXPECT_EQ(untrusted.exitCode, 1);
+    EXPECT_THAT(untrusted.err, HasSubstr("error 147"));
+    EXPECT_THAT(untrusted.err, HasSubstr("--ca FILE"));
+    const std::vector<std::string> show{"show", device.Address(), "PTZAbility"};
+    for (std::vector<std::string> trust :
+         {std::vector<std::string>{"--ca", file}, {"--insecure"}}) {
+        trust.insert(trust.begin(), show.begin(), show.end());
+        const ToolResult result = RunTool(trust, kPassword);
+        EXPECT_EQ(result.exitCode, 0) << trust.back() << result.err;
+    }
+    std::filesystem::remove(file);
+}
+
+struct FaultCase
+{
+    Device::Fault fault;
+    std::string err;
+};
+
+TEST(Tool, FaultsOfTheDeviceEndWithTheirOwnSentence)
+{
+    using Device::FaultKind;
+    using namespace std::chrono_literals;
+    const std::string path = "/TARN/System";
+    const std::vector<FaultCase> cases{
+        {{.kind = FaultKind::Drip, .pathPrefix = path, .interval = 200ms, .bytes = 1}, "error 10"},
+        {{.kind = FaultKind::Delay, .pathPrefix = path, .interval = 5000ms}, "--timeout"},
+        {{.kind = FaultKind::Truncate, .pathPrefix = path, .bytes = 50}, "error 9"},
+        {{.kind = FaultKind::Reset, .pathPrefix = path}, "error"},
+        {{.kind = FaultKind::ServerError, .pathPrefix = path}, "error"},
+        {{.kind = FaultKind::Refuse, .pathPrefix = path, .subStatusCode = "deviceBusy"},
+         "subStatusCode deviceBusy"},
+    };
+    for (const FaultCase& each : cases) {
+        const Served device({each.fault});
+        const ToolResult result = RunTool(
+            {"call", device.Address(), "GET /TARN/System/time", "--timeout", "0.7"}, kPassword);
+        EXPECT_EQ(result.exitCode, 1) << result.out;
+        EXPECT_THAT(result.err, HasSubstr(each.err));
+    }
+}
+
+TEST(Tool, ADeviceThatGoesAwayIsNotAskedAgainAndNothingIsLeftOutSilently)
+{
+    const Served device({{.kind = Device::FaultKind::Unauthorized, .pathPrefix = "/TARN/System"}});
+    const ToolResult result = RunTool({"show", device.Address()}, kPassword);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.out, HasSubstr("DeviceCap: error 1:"));
+    EXPECT_THAT(result.out, HasSubstr("not asked"));
+}
+
+TEST(Tool, ASettingIsSentFromAFileOrTheStandardInput)
+{
+    const Served device;
+    std::string time = RunTool({"call", device.Address(), "GET /TARN/System/time"}, kPassword).out;
+    time.replace(time.find("</timeMode>") - 3, 3, "XYZ");
+    const ToolResult put = RunTool(
+        {"call", device.Address(), "PUT /TARN/System/time", "--body", "-"}, kPassword, time);
+    EXPECT_EQ(put.exitCode, 0) << put.err;
+    EXPECT_THAT(RunTool({"call", device.Address(), "/TARN/System/time"}, kPassword).out,
+                HasSubstr("XYZ</timeMode>"));
+}
+
+TEST(Tool, AServedDeviceTellsWhereItIsLogsRequestsAndEndsCleanly)
+{
+    const std::string certificate = testing::TempDir() + "capset-served.pem";
+    ToolProcess server({"device", "serve", "dome", "--tls", "--write-certificate", certificate});
+    const std::string out = server.OutputWith("password dome-1234\n");
+    const std::size_t at = out.find("https://");
+    ASSERT_NE(at, std::string::npos) << out;
+    std::string url = out.substr(at, out.find('\n', at) - at);
+    url.insert(8, "admin@");
+    const ToolResult shown =
+        RunTool({"call", url, "GET /TARN/System/time", "--ca", certificate}, kPassword);
+    EXPECT_EQ(shown.exitCode, 0) << shown.err;
+    server.Signal(SIGTERM);
+    const ToolResult ended = server.Wait();
+    EXPECT_EQ(ended.exitCode, 0) << ended.err;
+    EXPECT_THAT(ended.out, HasSubstr("/TARN/System/time "));
+    EXPECT_EQ(ended.err, "");
+    std::filesystem::remove(certificate);
+}
+
+TEST(Tool, AReaderThatGoesAwayIsNoError)
+{
+    const ToolResult result =
+        RunShell("{ \"$CAPSET\" show sim:recorder; echo \"status $?\" >&2; } | head -n 1");
+    EXPECT_EQ(result.err, "status 0\n");
+    const ToolResult full = RunShell("\"$CAPSET\" show sim:dome > /dev/full");
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_THAT(full.err, HasSubstr("cannot write"));
+}
+
+TEST(Tool, ColoursStandOnlyWhereTheyWereAskedFor)
+{
+    EXPECT_THAT(RunTool({"show", "sim:dome", "PTZAbility"}).out, Not(HasSubstr("\033")));
+    EXPECT_THAT(RunTool({"show", "sim:dome", "PTZAbility", "--color", "always"}).out,
+                HasSubstr("\033["));
+}
+
+TEST(Tool, TheLibraryLogsOnlyWhenAsked)
+{
+    const std::vector<std::string> show{"show", "sim:dome", "WallAbility", "--log-level", "error"};
+    EXPECT_THAT(RunTool(show).err, HasSubstr("NET_ORB_GetDeviceAbility failed"));
+    EXPECT_THAT(RunTool({"show", "sim:dome", "WallAbility"}).err, Not(HasSubstr("NET_ORB")));
+}
+
+TEST(Tool, HostileDevicesNeitherCrashItNorReachTheTerminal)
+{
+    for (const Device::HostileCase& each : Device::HostileCases()) {
+        const std::string device = "sim:hostile:" + std::string(each.name);
+        for (const std::vector<std::string>& command :
+             {std::vector<std::string>{"show", device, "BasicCapability", "EventAbility",
+                                       "PTZAbility", "DeviceCap", "--explain"},
+              {"show", device, "BasicCapability", "SmartCap", "--json"},
+              {"call", device, "GET /TARN/System/capabilities", "--json"}}) {
+            const ToolResult result = RunTool(command);
+            EXPECT_LE(result.exitCode, 1) << device << ": " << result.err.substr(0, 2000);
+            for (const std::string* text : {&result.out, &result.err}) {
+                EXPECT_EQ(text->find('\033'), std::string::npos) << device;
+                EXPECT_EQ(text->find('\0'), std::string::npos) << device;
+            }
+            if (command.back() == "--json") {
+                AsJson(result.out);
+            }
+        }
+    }
+}
+
+/// A command of a document and the output that the document shows; "..." ends what is shown.
+struct Shown
+{
+    std::string command;
+    std::string output;
+    bool isWhole = true;
+};
+
+std::vector<Shown> CommandsShownIn(const std::string& file)
+{
+    std::vector<Shown> all;
+    bool isConsole = false;
+    std::ifstream document(file);
+    for (std::string line; std::getline(document, line);) {
+        if (line.starts_with("```")) {
+            isConsole = line == "```console";
+        } else if (isConsole && line.starts_with("$ ")) {
+            all.push_back({line.substr(2), {}});
+        } else if (isConsole && !all.empty() && line.ends_with("...")) {
+            all.back().isWhole = false;
+        } else if (isConsole && !all.empty()) {
+            all.back().output += line + "\n";
+        }
+    }
+    std::erase_if(all, [](const Shown& each) {
+        return each.output.empty() || !each.command.starts_with("capset ");
+    });
+    return all;
+}
+
+TEST(Tool, PrintsWhatTheDocumentsShow)
+{
+    for (const char* document : {"/README.md", "/docs/capset.md"}) {
+        const std::vector<Shown> all = CommandsShownIn(SOURCE_FOLDER + std::string(document));
+        EXPECT_FALSE(all.empty()) << document;
+        for (const Shown& each : all) {
+            const std::string printed =
+                RunShell("capset() { \"$CAPSET\" \"$@\"; }\n{ " + each.command + "\n} 2>&1").out;
+            EXPECT_EQ(each.isWhole ? printed : printed.substr(0, each.output.size()), each.output)
+                << document << ": " << each.command;
+        }
+    }
+}
+
+}  // namespace
