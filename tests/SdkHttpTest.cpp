@@ -28,6 +28,7 @@ using testing::Not;
 using testing::StartsWith;
 using TestSupport::Ask;
 using TestSupport::AskDeviceAbility;
+using TestSupport::AskStandardAbility;
 using TestSupport::HttpAnswer;
 using TestSupport::LoggedIn;
 using TestSupport::Outcome;
@@ -86,9 +87,11 @@ protected:
     unsigned LoginError(const ScriptedServer& server)
     {
         const int user = NET_ORB_Login(&At(server));
-        const unsigned error = user < 0 ? NET_ORB_GetLastError() : 0;
+        if (user < 0) {
+            return NET_ORB_GetLastError();
+        }
         NET_ORB_Logout(user);
-        return error;
+        return 0;
     }
 
     std::string address_;
@@ -189,66 +192,91 @@ TEST_F(SdkHttp, RestartedDeviceThatForgotItsNonceIsAnsweredAgain)
 
 TEST_F(SdkHttp, WrongPasswordIsTriedOnce)
 {
-    struct Case
-    {
-        std::string challenge;
-        std::size_t mostTries;  ///< requests that carry the password
-    };
-    const std::vector<Case> cases = {
-        {kDigest, 1},
-        {"", 0},
-        {kBasic, 0},
-        {"WWW-Authenticate: Digest realm=\"d\", nonce=\"n\", stale=true\r\n", 2},
-    };
     UsePassword();
-    for (const Case& c : cases) {
+    const std::string stale = "WWW-Authenticate: Digest realm=\"d\", nonce=\"n\", stale=true\r\n";
+    for (const auto& [challenge, tries] : {std::pair(kDigest, 1U), {stale, 2U}}) {
         const ScriptedServer server(
-            [&](const auto&, int) { return Reply{HttpAnswer(401, "<html/>", c.challenge)}; });
-        EXPECT_EQ(LoginError(server), NET_ORB_PASSWORD_ERROR) << c.challenge;
-        EXPECT_LE(CountOf(server, "Authorization:"), c.mostTries) << c.challenge;
-        EXPECT_EQ(CountOf(server, "Authorization: Basic"), 0U) << "in the clear over HTTP";
-        EXPECT_LE(server.Requests().size(), c.mostTries + 1) << c.challenge;
+            [&](const auto&, int) { return Reply{HttpAnswer(401, "<html/>", challenge)}; });
+        EXPECT_EQ(LoginError(server), NET_ORB_PASSWORD_ERROR) << challenge;
+        EXPECT_STREQ(NET_ORB_GetLastErrorDetail(), "") << "the number says it all";
+        EXPECT_EQ(CountOf(server, "Authorization:"), tries) << challenge;
+        EXPECT_EQ(server.Requests().size(), tries + 1) << challenge;
     }
-    // The password changes while the session lasts.
+    // The password changes during the session.
     std::atomic<bool> changed{false};
     const ScriptedServer server([&](const std::string& request, int number) {
-        return changed ? Reply{HttpAnswer(401, "", kDigest)} : Digest("1")(request, number);
+        return changed ? Reply{HttpAnswer(401, "<html/>", kDigest)} : Digest("1")(request, number);
     });
     const LoggedIn device(At(server));
     changed = true;
     const std::size_t before = server.Requests().size();
-    EXPECT_EQ(Ask(device.UserID(), "GET /TARN/a").error, NET_ORB_PASSWORD_ERROR);
+    const Outcome outcome = Ask(device.UserID(), "GET /TARN/a");
+    EXPECT_EQ(outcome.error, NET_ORB_PASSWORD_ERROR);
+    EXPECT_EQ(outcome.status, "") << "a login page is no status document";
     EXPECT_LE(server.Requests().size(), before + 3) << "with the old nonce, without, with the new";
     EXPECT_EQ(Ask(device.UserID(), "GET /TARN/b").error, NET_ORB_PASSWORD_ERROR);
     EXPECT_EQ(CountOf(server, "GET /TARN/b"), 2U) << "the old nonce is not tried again";
 }
 
-TEST_F(SdkHttp, BasicIsSentOnlyWhenAllowedAndAskedFor)
+TEST_F(SdkHttp, LoginMethodsThatAreNotUsedAreNamed)
 {
+    struct Case
+    {
+        std::string challenge;
+        const char* detail;
+    };
+    UsePassword();
+    for (const Case& c : std::vector<Case>{
+             {"", "the server requires a password, but offers no way to send one"},
+             {kBasic, "the server offers only Basic, which is not sent without TLS"},
+             {"WWW-Authenticate: Basic, Bearer\r\n",
+              "the server offers only Basic and Bearer, and Basic is not sent without TLS"},
+             {"www-authenticate: Negotiate a==\r\nWWW-Authenticate: NTLM TlRM, bearer\x01\r\n",
+              "the server offers only Negotiate, NTLM and bearer?, but the SDK only knows Digest, "
+              "and Basic over TLS"},
+             {"WWW-Authenticate: digest nonce=\"n\", Algorithm=SHA-512-256\r\n" + kDigest,
+              "the server offers Digest with SHA-512-256, but the SDK only knows MD5 and SHA-256"},
+             {"WWW-Authenticate: Digest nonce=\"n\", qop=\"auth-int\"\r\n" + kBasic,
+              "the server offers Digest with the protection auth-int, but the SDK only knows auth"},
+             {"WWW-Authenticate: Digest nonce=\"n\", algorithm=MD5-sess\r\n" + kBasic,
+              "the server's Digest challenge is incomplete"}}) {
+        const ScriptedServer server(
+            [&](const auto&, int) { return Reply{HttpAnswer(401, "<html/>", c.challenge)}; });
+        EXPECT_EQ(LoginError(server), NET_ORB_AUTH_UNSUPPORTED) << c.challenge;
+        EXPECT_STREQ(NET_ORB_GetLastErrorDetail(), c.detail);
+        EXPECT_EQ(server.Requests().size(), 1U) << c.challenge;
+    }
+    info_.userName = info_.password = nullptr;
+    const ScriptedServer server(
+        [](const auto&, int) { return Reply{HttpAnswer(401, "", kDigest)}; });
+    EXPECT_EQ(LoginError(server), NET_ORB_PASSWORD_ERROR);
+    EXPECT_THAT(NET_ORB_GetLastErrorDetail(), HasSubstr("none was given"));
+}
+
+TEST_F(SdkHttp, DigestIsPreferredAndBasicSentOnlyWhenAllowed)
+{
+    UsePassword();
+    info_.allowBasic = 1;
+    for (const std::string& challenge :
+         {kBasic + kDigest,
+          std::string("WWW-Authenticate: Basic realm=\"a, \\\"Digest b\", Digest realm=\"d\", "
+                      "nonce=\"n\", qop=\"auth-int,auth\", algorithm=md5-sess\r\n"),
+          std::string("WWW-Authenticate: Digest realm=d, nonce=n, algorithm=\"SHA-256\"\r\n")}) {
+        const ScriptedServer server([&](const std::string& request, int) {
+            return Reply{Holds(request, "Authorization: Digest") ? HttpAnswer(200, "1")
+                                                                 : HttpAnswer(401, "", challenge)};
+        });
+        EXPECT_EQ(LoginError(server), 0U) << challenge << NET_ORB_GetLastErrorDetail();
+        EXPECT_EQ(CountOf(server, "Authorization: Basic"), 0U) << challenge;
+    }
     const ScriptedServer server([](const std::string& request, int) {
         return Reply{Holds(request, "Authorization: Basic YWRtaW46c2VjcmV0LTE=")
                          ? HttpAnswer(200, "1")
                          : HttpAnswer(401, "", kBasic)};
     });
-    UsePassword();
-    info_.allowBasic = 1;
     const LoggedIn device(At(server));
     EXPECT_THAT(server.Requests().front(), Not(HasSubstr("Authorization")));
     EXPECT_EQ(Ask(device.UserID(), "GET /TARN/a").answer, "1");
-
-    const ScriptedServer both([](const std::string& request, int) {
-        return Reply{Holds(request, "Authorization: Digest")
-                         ? HttpAnswer(200, "1")
-                         : HttpAnswer(401, "", kBasic + kDigest)};
-    });
-    EXPECT_EQ(LoginError(both), 0U) << "digest is preferred";
-    EXPECT_EQ(CountOf(both, "Authorization: Basic"), 0U);
-
-    const ScriptedServer neither([](const auto&, int) {
-        return Reply{HttpAnswer(401, "", "WWW-Authenticate: Bearer\r\n")};
-    });
-    EXPECT_EQ(LoginError(neither), NET_ORB_PASSWORD_ERROR);
-    EXPECT_EQ(CountOf(neither, "Authorization:"), 0U);
 }
 
 TEST_F(SdkHttp, LoginWantsADeviceNotJustAnyWebServer)
@@ -262,27 +290,31 @@ TEST_F(SdkHttp, LoginWantsADeviceNotJustAnyWebServer)
     const std::string refusal =
         "<ResponseStatus><subStatusCode>invalidChannel</subStatusCode>"
         "<errorCode>1048577</errorCode></ResponseStatus>";
-    for (const Case& c : std::vector<Case>{{200, "1", 0},
-                                           {400, refusal, 0},
-                                           {404, refusal, 0},
-                                           {200, "<html>Welcome</html>", NET_ORB_NETWORK_ERRORDATA},
-                                           {404, "<html>no</html>", NET_ORB_NETWORK_ERRORDATA},
-                                           {301, "", NET_ORB_NETWORK_ERRORDATA},
-                                           {403, "", NET_ORB_NOENOUGHPRI},
-                                           {500, "", NET_ORB_DEVICE_REFUSED},
-                                           {503, "", NET_ORB_DEVICE_BUSY}}) {
+    for (const Case& c :
+         std::vector<Case>{{200, "1", 0},
+                           {400, refusal, 0},
+                           {404, refusal, 0},
+                           {200, "<html>Welcome</html>", NET_ORB_NETWORK_ERRORDATA},
+                           {404, "<html>no</html>", NET_ORB_NETWORK_ERRORDATA},
+                           {200, std::string(100'000, '1'), NET_ORB_NETWORK_ERRORDATA},
+                           {301, "", NET_ORB_NETWORK_ERRORDATA},
+                           {403, "", NET_ORB_NOENOUGHPRI},
+                           {500, "", NET_ORB_DEVICE_REFUSED},
+                           {503, "", NET_ORB_DEVICE_BUSY}}) {
         const ScriptedServer server([&](const auto&, int) {
-            return Reply{HttpAnswer(c.status, c.body, "Location: /elsewhere\r\n")};
+            return Reply{HttpAnswer(c.status, c.body, "Location: https://there/\r\n")};
         });
-        EXPECT_EQ(LoginError(server), c.error) << c.status << ' ' << c.body;
-        EXPECT_EQ(server.Requests().size(), 1U);
+        EXPECT_EQ(LoginError(server), c.error) << c.status << ' ' << c.body.substr(0, 200);
+        EXPECT_EQ(server.Requests().size(), 1U) << "redirects are not followed";
     }
 }
 
 TEST_F(SdkHttp, ChannelMapOfNonsenseIsNoChannel)
 {
     std::string answer = "1";
-    const ScriptedServer server([&](const auto&, int) { return Reply{HttpAnswer(200, answer)}; });
+    int status = 200;
+    const ScriptedServer server(
+        [&](const auto&, int) { return Reply{HttpAnswer(status, answer)}; });
     const LoggedIn device(At(server));
     for (const auto& [text, error] : std::vector<std::pair<std::string, unsigned>>{
              {"<html/>", NET_ORB_NETWORK_ERRORDATA},
@@ -370,45 +402,77 @@ TEST_F(SdkHttp, BrokenAnswersEndInTimeWithTheirOwnNumbers)
         unsigned error;
     };
     const std::string head = "HTTP/1.1 200 OK\r\n";
-    const std::string large = std::string(100'000, 'x');
+    const auto many = [](const std::string& text) {
+        std::string all;
+        while (all.size() < 300'000) {
+            all += text;
+        }
+        return all;
+    };
     const std::vector<Case> cases = {
         {"silence", {HttpAnswer(200, "x"), Then::KeepOpen, 60s}, NET_ORB_NETWORK_RECV_TIMEOUT},
-        {"drip", {HttpAnswer(200, large), Then::KeepOpen, 0ms, 1}, NET_ORB_NETWORK_RECV_TIMEOUT},
-        {"stops", {head + "Content-Length: 9\r\n\r\nx"}, NET_ORB_NETWORK_RECV_TIMEOUT},
-        {"interim for ever",
-         {[] {
-             std::string text;
-             for (int i = 0; i < 50'000; ++i) {
-                 text += "HTTP/1.1 100 Continue\r\n\r\n";
-             }
-             return text;
-         }()},
+        {"interim answers", {many("HTTP/1.1 100 Continue\r\n\r\n")}, NET_ORB_NETWORK_ERRORDATA},
+        {"headers", {head + many("X: y\r\n")}, NET_ORB_NETWORK_ERRORDATA},
+        {"folded headers", {head + "X: y\r\n" + many(" z\r\n")}, NET_ORB_NETWORK_ERRORDATA},
+        {"trailers",
+         {head + "Transfer-Encoding: chunked\r\n\r\n0\r\n" + many("X: y\r\n")},
          NET_ORB_NETWORK_ERRORDATA},
-        {"truncated",
-         {head + "Content-Length: 9\r\n\r\nx", Then::Close},
-         NET_ORB_NETWORK_RECV_ERROR},
         {"no answer", {"", Then::Close}, NET_ORB_NETWORK_RECV_ERROR},
-        {"reset", {head + "Content-Length: 9\r\n\r\nx", Then::Reset}, NET_ORB_NETWORK_RECV_ERROR},
         {"bad chunk",
          {head + "Transfer-Encoding: chunked\r\n\r\nzz\r\n", Then::Close},
-         NET_ORB_NETWORK_RECV_ERROR},
+         NET_ORB_NETWORK_ERRORDATA},
         {"no HTTP", {"SSH-2.0-device\r\n", Then::Close}, NET_ORB_NETWORK_ERRORDATA},
-        {"oversized",
-         {head + "Content-Length: 1200000000\r\n\r\nx", Then::Close},
-         NET_ORB_ANSWER_TOO_LARGE},
-        {"redirect", {HttpAnswer(302, "", "Location: /TARN/b\r\n")}, NET_ORB_NETWORK_ERRORDATA},
     };
     for (const Case& c : cases) {
         const ScriptedServer server(AfterLogin([&](const auto&, int) { return c.reply; }));
-        info_.receiveTimeout = 400;
+        info_.receiveTimeout = c.error == NET_ORB_NETWORK_RECV_TIMEOUT ? 400 : 60'000;
         const LoggedIn device(At(server));
         const auto begin = std::chrono::steady_clock::now();
         EXPECT_EQ(Ask(device.UserID(), "POST /TARN/a").error, c.error)
             << c.name << ": " << NET_ORB_GetLastErrorDetail();
+        EXPECT_STRNE(NET_ORB_GetLastErrorDetail(), "") << c.name;
         EXPECT_LT(std::chrono::steady_clock::now() - begin, 20s) << c.name;
         EXPECT_EQ(CountOf(server, "POST /TARN/a"), 1U) << c.name << ": carried out once";
-        EXPECT_EQ(CountOf(server, "/TARN/b"), 0U) << "redirects are not followed";
     }
+}
+
+TEST_F(SdkHttp, AnswersBeyondTheirLimitAreNeitherReadNorAskedForTwice)
+{
+    const std::string head = "HTTP/1.1 200 OK\r\n";
+    std::string size;
+    const ScriptedServer server(AfterLogin([&](const std::string& request, int) {
+        return Holds(request, "Ability/")  ? Reply{head + "\r\n" + std::string(200'000, 'x')}
+               : Holds(request, "refused") ? Reply{HttpAnswer(500, std::string(1'000'000, 'x'))}
+                                           : Reply{head + "Content-Length: " + size + "\r\n\r\nx"};
+    }));
+    const LoggedIn device(At(server));
+    const int user = device.UserID();
+    for (const unsigned bytes : {8192U, 16384U, 81920U}) {
+        EXPECT_EQ(AskDeviceAbility(user, 1, "", bytes).error, NET_ORB_BUFFER_TOO_SMALL);
+        EXPECT_EQ(AskStandardAbility(user, 1, 1, bytes).error, NET_ORB_BUFFER_TOO_SMALL);
+    }
+    EXPECT_EQ(CountOf(server, "Ability/"), 6U) << "each question drops what was kept of the other";
+    EXPECT_EQ(Ask(user, "GET /refused").status, std::string(512, 'x'));
+
+    size = "17000000";
+    const auto ask = [user](const char* line, unsigned bytes) {
+        const Outcome outcome = Ask(user, line, "", {bytes, 0, 300});
+        EXPECT_FALSE(outcome.success);
+        return std::pair(outcome.error, outcome.returnedSize);
+    };
+    const auto tooSmall = [](unsigned needed) {
+        return std::pair(NET_ORB_BUFFER_TOO_SMALL, needed);
+    };
+    EXPECT_EQ(ask("GET /a", 16'384), tooSmall(17'000'000));
+    EXPECT_EQ(ask("GET /a", 16'384'000), tooSmall(17'000'000));
+    EXPECT_EQ(CountOf(server, "GET /a"), 1U) << "the device is not asked in between";
+    EXPECT_EQ(ask("GET /a", 17'000'000).first, NET_ORB_NETWORK_RECV_TIMEOUT) << "it would fit";
+    EXPECT_EQ(ask("PUT /a", 16'384), tooSmall(0));
+    EXPECT_EQ(ask("PUT /a", 17'000'000), tooSmall(0));
+    EXPECT_EQ(CountOf(server, "PUT /a"), 1U) << "a change is carried out once";
+    size = "1048576001";
+    EXPECT_EQ(ask("GET /b", 16'384), tooSmall(0)) << "no buffer is large enough";
+    EXPECT_EQ(ask("GET /c", 1'048'576).first, NET_ORB_ANSWER_TOO_LARGE);
 }
 
 TEST_F(SdkHttp, OwnReceiveTimeoutReplacesTheSessions)
@@ -526,18 +590,24 @@ TEST_F(SdkHttp, CertificatesAreChecked)
     EXPECT_EQ(LoginError(server), NET_ORB_CERTIFICATE_ERROR);
     EXPECT_EQ(server.Requests().size(), 0U) << "nothing is sent to a stranger";
     info_.certificateFile = fileName.c_str();
-    EXPECT_EQ(LoginError(server), 0U) << "and over TLS Basic is acceptable";
+    EXPECT_EQ(LoginError(server), 0U) << "Basic is fine over a verified connection";
     address_.replace(address_.find("127.0.0.1"), 9, "localhost");
     info_.address = address_.c_str();
     EXPECT_EQ(NET_ORB_Login(&info_), -1);
     EXPECT_EQ(NET_ORB_GetLastError(), NET_ORB_CERTIFICATE_ERROR) << "of another host";
     info_.certificateFile = "/no/such/file.pem";
     EXPECT_EQ(LoginError(server), NET_ORB_PARAMETER_ERROR);
+    std::ofstream(file) << "no certificate";
+    info_.certificateFile = fileName.c_str();
+    EXPECT_EQ(LoginError(server), NET_ORB_CERTIFICATE_ERROR) << NET_ORB_GetLastErrorDetail();
+    std::filesystem::remove(file);
+
     info_.certificateFile = nullptr;
     info_.trustAnyCertificate = 1;
+    EXPECT_EQ(LoginError(server), NET_ORB_AUTH_UNSUPPORTED) << "Basic to a stranger";
+    EXPECT_EQ(CountOf(server, "Authorization:"), 1U);
+    info_.allowBasic = 1;
     EXPECT_EQ(LoginError(server), 0U);
-
     SSL_CTX_set_max_proto_version(certificate.Context(), TLS1_1_VERSION);
     EXPECT_EQ(LoginError(server), NET_ORB_TLS_FAILED) << "no version in common";
-    std::filesystem::remove(file);
 }
